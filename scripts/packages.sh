@@ -1,7 +1,14 @@
 # The Debian 12 packages that Saltaro needs, and the way to get them. Sourced by the other scripts.
 
-program_packages=(g++ make cmake)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+program_packages=(
+    g++ make cmake pkgconf
+    libwxgtk3.2-dev libgtk-3-dev libgl-dev libglu1-mesa-dev
+    libgl1-mesa-dri fonts-dejavu-core adwaita-icon-theme librsvg2-common
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb openbox xdotool povray
+)
 
 # Installs those of the given packages that are missing.
 install_packages() {

@@ -1,0 +1,90 @@
+#include "app/frame.h"
+
+#include <wx/imagpng.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "app/steady_timer.h"
+#include "motion/motion.h"
+#include "resources/pictures.h"
+#include "view/gl_canvas.h"
+
+MyFrame* g_frame = nullptr;
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_MENU(wxID_OPEN,            MyFrame::OnOpen)
+    EVT_MENU(wxID_EXIT,            MyFrame::OnQuit)
+    EVT_MENU(ID_PLAY_BACKWARD,     MyFrame::OnPlayBackward)
+    EVT_MENU(ID_BACK_ONE_FRAME,    MyFrame::OnBackOneFrame)
+    EVT_MENU(ID_PAUSE,             MyFrame::OnPause)
+    EVT_MENU(ID_FORWARD_ONE_FRAME, MyFrame::OnForwardOneFrame)
+    EVT_MENU(ID_PLAY_FORWARD,      MyFrame::OnPlayForward)
+    EVT_MENU(ID_FIRST_FRAME,       MyFrame::OnFirstFrame)
+    EVT_MENU(ID_RESET_VIEW,        MyFrame::OnResetView)
+    EVT_MENU(ID_CYCLE,             MyFrame::OnCycle)
+    EVT_MENU(ID_SOLID,             MyFrame::OnSolid)
+    EVT_MENU(ID_SHOW_TOOLBAR,      MyFrame::OnShowToolBar)
+    EVT_MENU(ID_SHOW_STATUSBAR,    MyFrame::OnShowStatusBar)
+    EVT_MENU(ID_RECORD,            MyFrame::OnRecord)
+    EVT_MENU(ID_EXPORT,            MyFrame::OnExport)
+    EVT_MENU(wxID_ABOUT,           MyFrame::OnAbout)
+    EVT_TIMER(ID_TIMER_FORWARD,    MyFrame::OnForwardOneFrame)
+    EVT_TIMER(ID_TIMER_BACKWARD,   MyFrame::OnBackOneFrame)
+    EVT_TIMER(ID_TIMER_RECORD,     MyFrame::recordFrame)
+    EVT_TIMER(ID_TIMER_EXPORT,     MyFrame::exportFrame)
+wxEND_EVENT_TABLE()
+
+MyFrame::MyFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size) {
+    // clang-format on
+    SetIcons(iconPictures("dancer"));
+    buildMenuBar();
+    buildToolBar();
+    buildStatusBar();
+    SetStatusText("Welcome to Saltaro!", activityField);
+    timer = new SteadyTimer;
+    wxImage::AddHandler(new wxPNGHandler);
+}
+
+MyFrame::~MyFrame() {
+    delete timer;
+}
+
+void MyFrame::buildStatusBar() {
+    statusBar = CreateStatusBar(2, wxST_SIZEGRIP);
+}
+
+void MyFrame::SetStatusText(const wxString& text, int field) {
+    if (statusBar)
+        wxFrame::SetStatusText(text, field);
+}
+
+void MyFrame::syncCheckMarks() {
+    if (!g_canvas)
+        return;
+    menuBar->Check(ID_CYCLE, cycle);
+    menuBar->Check(ID_SOLID, g_canvas->solid);
+}
+
+bool MyFrame::hasMotion() const {
+    return loaded && g_motion;
+}
+
+// Ticks once a frame time, cut down to whole milliseconds; where that leaves none, does not run.
+void MyFrame::startTimer(int id, int shortestInterval) {
+    const auto interval = static_cast<int>(
+        std::clamp<double>(1000.0 * g_motion->frameTime, shortestInterval, INT_MAX));
+    timer->Stop();
+    timer->SetOwner(this, id);
+    if (interval > 0)
+        timer->Start(interval, wxTIMER_CONTINUOUS);
+}
+
+void MyFrame::stopPlayback() {
+    SetStatusText("Stop", activityField);
+    timer->Stop();
+}

@@ -1,0 +1,104 @@
+#include <gtk/gtk.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "tests/support/window_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct Shortcut {
+    std::string key;  // As xdotool names it.
+    int id;
+};
+
+const Shortcut shortcuts[] = {
+    {"Left", ID_BACK_ONE_FRAME},
+    {"space", ID_PAUSE},
+    {"Right", ID_FORWARD_ONE_FRAME},
+    {"ctrl+Left", ID_PLAY_BACKWARD},
+    {"ctrl+Right", ID_PLAY_FORWARD},
+    {"f", ID_FIRST_FRAME},
+    {"c", ID_CYCLE},
+    {"d", ID_RECORD},
+    {"e", ID_EXPORT},
+    {"s", ID_SOLID},
+    {"r", ID_RESET_VIEW},
+    {"o", wxID_OPEN},
+    {"alt+x", wxID_EXIT},
+    {"F1", wxID_ABOUT},
+};
+
+// Notes the commands that reach the frame instead of carrying them out.
+class ShortcutsTest : public WindowTest {
+protected:
+    void catchCommands() {
+        g_frame->Bind(wxEVT_MENU, [this](wxEvent& event) { commands.push_back(event.GetId()); });
+    }
+
+    void expectEachKeyToWorkOnce(const char* when) {
+        std::string keys;
+        std::vector<int> expected;
+        for (const Shortcut& shortcut : shortcuts) {
+            keys += " " + shortcut.key;
+            expected.push_back(shortcut.id);
+        }
+        commands.clear();
+        xdotool("key shift+s ctrl+o x" + keys);
+        waitUntil([&] { return !commands.empty() && commands.back() == expected.back(); });
+        EXPECT_EQ(commands, expected) << when;
+    }
+
+    std::vector<int> commands;
+};
+
+TEST_F(ShortcutsTest, WorkOnceAPressWhereverTheFocusIs) {
+    catchCommands();
+    expectEachKeyToWorkOnce("at the start");
+    xdotool(at(g_canvas, 50, 50) + "click 1");
+    expectEachKeyToWorkOnce("after a click in the view");
+
+    commands.clear();
+    xdotool(at(g_frame->toolBar, 20, 20) + "click 1");
+    waitUntil([&] { return !commands.empty(); });
+    EXPECT_THAT(commands, ElementsAre(wxID_OPEN));
+    expectEachKeyToWorkOnce("after a click on a tool");
+
+    for (const char* key : {"Tab", "shift+Tab", "Up"}) {
+        xdotool(std::string("key ") + key);
+        expectEachKeyToWorkOnce(key);
+    }
+}
+
+TEST_F(ShortcutsTest, RestWhileADialogOrAMenuIsOpen) {
+    open(clip(5));
+    showDialogs = true;
+    xdotool("search --sync --onlyvisible --name '^About' windowactivate --sync &&"
+            " xdotool key Right s Escape &");
+    command(wxID_ABOUT);
+    EXPECT_EQ(frameStatus(), "Frame: 1 / 5");
+    EXPECT_FALSE(g_canvas->solid);
+
+    waitUntil([] { return g_frame->IsActive(); });
+    catchCommands();
+    xdotool("key alt+f");
+    waitUntil([] { return activity() == "Open a motion file"; });
+    xdotool("key Right");
+    waitUntil([] { return activity() == "Play animation backwards"; });
+    xdotool("key Escape");
+    waitUntil([] { return activity() == "clip.bvh"; });
+    EXPECT_THAT(commands, ElementsAre());
+    expectEachKeyToWorkOnce("after a dialog and a menu");
+}
+
+TEST_F(ShortcutsTest, AreShownInTheirMenus) {
+    for (const Shortcut& shortcut : shortcuts) {
+        GtkWidget* const item = g_frame->menuBar->FindItem(shortcut.id)->GetMenuItem();
+        auto* const label = GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item)));
+        gtk_widget_get_preferred_width(GTK_WIDGET(label), nullptr, std::array<int, 1>().data());
+        EXPECT_GT(gtk_accel_label_get_accel_width(label), 0) << shortcut.key;
+    }
+}
+
+}  // namespace
