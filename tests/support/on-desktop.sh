@@ -11,6 +11,7 @@ unset WAYLAND_DISPLAY GDK_SCALE GDK_DPI_SCALE GTK_MODULES GTK_IM_MODULE GTK_THEM
 export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_CACHE_HOME=$scratch
 export DBUS_SESSION_BUS_ADDRESS=disabled: GIO_USE_VFS=local GIO_USE_VOLUME_MONITOR=unix
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8
+export LSAN_OPTIONS="suppressions='$(realpath "$(dirname "$0")")/library-leaks.txt':print_suppressions=0"
 
 # Each of the two writes a line to this pipe when it is ready.
 mkfifo "$scratch/ready"
