@@ -1,11 +1,11 @@
 // The commands of the main window, other than the two exports.
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "app/about_dialog.h"
@@ -28,9 +28,9 @@ void MyFrame::OnOpen(wxCommandEvent&) {
 
     // Not GetDirectory: under GTK that is the folder on show, even if a path was typed or the file
     // was picked from the recent ones.
-    const wxFileName chosen(dialog.GetPath());
-    motionDir = toPath(chosen.GetPath());
-    motionFile = toPath(chosen.GetFullName());
+    const std::filesystem::path chosen = chosenPath(dialog);
+    motionDir = chosen.parent_path().string();
+    motionFile = chosen.filename().string();
 
     BvhReader reader;
     reader.fileName = motionDir + "/" + motionFile;
@@ -39,7 +39,7 @@ void MyFrame::OnOpen(wxCommandEvent&) {
         return;
 
     updateControls();
-    SetStatusText(fromPath(motionFile), activityField);
+    SetStatusText(readable(motionFile), activityField);
     g_motion->rewind();
     g_canvas->updateSkeleton();
 }

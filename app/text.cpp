@@ -1,6 +1,11 @@
 #include "app/text.h"
 
 #include <algorithm>
+#include <memory>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 namespace {
 
@@ -24,35 +29,55 @@ wxString takeCharacter(std::string_view& bytes) {
     return wxString::Format("\\x%02X", first);
 }
 
-wxString readable(std::string_view bytes) {
-    wxString text;
+// A message box wraps its text only at blanks and slashes.
+wxString breakLongWords(const wxString& text) {
+    wxString lines;
     std::size_t wordLength = 0;
-    while (!bytes.empty()) {
-        const wxString character = takeCharacter(bytes);
-        wordLength = character == " " || character == "/" ? 0 : wordLength + character.length();
+    for (const wxUniChar character : text) {
+        wordLength = character == ' ' || character == '/' ? 0 : wordLength + 1;
         if (wordLength > longestWord) {
-            text += '\n';
-            wordLength = character.length();
+            lines += '\n';
+            wordLength = 1;
         }
-        text += character;
+        lines += character;
     }
-    return text;
+    return lines;
+}
+
+// wxWidgets takes GTK's paths for UTF-8 whatever the locale, and loses any that is not.
+std::string bytesOf(const wxString& path, [[maybe_unused]] const wxDialog& chooser) {
+#ifdef __WXGTK__
+    if (path.empty()) {
+        const std::unique_ptr<gchar, decltype(&g_free)> bytes(
+            gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser.GetHandle())), g_free);
+        if (bytes)
+            return bytes.get();
+    }
+#endif
+    return path.utf8_string();
 }
 
 }  // namespace
 
-std::string toPath(const wxString& name) {
-    return name.utf8_string();
+std::string chosenPath(const wxFileDialog& chooser) {
+    return bytesOf(chooser.GetPath(), chooser);
 }
 
-wxString fromPath(const std::string& path) {
-    return wxString::FromUTF8(path);
+std::string chosenPath(const wxDirDialog& chooser) {
+    return bytesOf(chooser.GetPath(), chooser);
+}
+
+wxString readable(std::string_view bytes) {
+    wxString text;
+    while (!bytes.empty())
+        text += takeCharacter(bytes);
+    return text;
 }
 
 wxString fitForDisplay(std::string_view message) {
     if (message.size() <= longestMessage)
-        return readable(message);
+        return breakLongWords(readable(message));
     constexpr std::size_t kept = longestMessage / 3;
-    return readable(message.substr(0, kept)) + " ... " +
-           readable(message.substr(message.size() - kept));
+    return breakLongWords(readable(message.substr(0, kept)) + " ... " +
+                          readable(message.substr(message.size() - kept)));
 }

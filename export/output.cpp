@@ -36,10 +36,11 @@ bool MyFrame::chooseOutput(std::string& folder) {
     if (folder.empty())
         folder = motionDir;
 
-    wxDirDialog dialog(this, "Choose output directory", fromPath(folder), wxDD_NEW_DIR_BUTTON);
+    wxDirDialog dialog(this, "Choose output directory", wxString::FromUTF8(folder),
+                       wxDD_NEW_DIR_BUTTON);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    folder = toPath(dialog.GetPath());
+    folder = chosenPath(dialog);
     baseName = motionFile;
     stripExtension(baseName, ".bvh");
     return true;

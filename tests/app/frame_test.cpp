@@ -45,7 +45,8 @@ TEST_F(FrameTest, OpensAFileWhateverItsNameAndStopsPlaybackOnlyThen) {
     command(ID_PLAY_FORWARD);
     command(wxID_OPEN);
     EXPECT_TRUE(g_frame->timer->IsRunning());
-    open(clip(7));
+    open(clip(7), "Latin-1 \xE4/gr\xF6\xDF.bvh");
+    EXPECT_EQ(activity(), "gr\\xF6\\xDF.bvh");
     EXPECT_FALSE(g_frame->timer->IsRunning());
     EXPECT_EQ(frameStatus(), "Frame: 1 / 7");
 }

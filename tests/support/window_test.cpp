@@ -1,5 +1,6 @@
 #include "tests/support/window_test.h"
 
+#include <gtk/gtk.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 
 #include "app/app.h"
+#include "app/text.h"
 #include "motion/bvh_reader.h"
 
 namespace {
@@ -120,9 +122,9 @@ int WindowTest::Enter(wxDialog* dialog) {
         return wxID_CANCEL;
     if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {
         // GTK selects the file only once it is showing the folder.
-        chooser->SetPath(wxString::FromUTF8(answer));
+        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser->GetHandle()), answer.c_str());
         chooser->Show();
-        waitUntil([&] { return chooser->GetPath().utf8_string() == answer; });
+        waitUntil([&] { return chosenPath(*chooser) == answer; });
         chooser->Hide();
     }
     if (auto* chooser = dynamic_cast<wxDirDialog*>(dialog))
