@@ -17,13 +17,20 @@ bool SteadyTimer::Start(int milliseconds, bool oneShot) {
 }
 
 void SteadyTimer::Notify() {
-    constexpr auto longestBusySpell = 80ms;
+    // Holding back has a limit, since dragging a heavy figure keeps the loop busy with no ticks.
+    constexpr auto longestBusySpell = 100ms;
+    constexpr int mostTicksHeld = 3;
+
     const auto now = Clock::now();
     scheduleNextTick(now);
-    if (!busySince)
+    if (!busySince || ticksHeld == mostTicksHeld) {
         busySince = now;
+        ticksHeld = 0;
+    }
     if (now - *busySince < longestBusySpell)
         wxTimer::Notify();
+    else
+        ++ticksHeld;
 }
 
 // A tick that is a whole interval late starts the schedule afresh rather than set off a burst.

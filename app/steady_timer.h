@@ -28,4 +28,5 @@ private:
 
     // The time of the first tick since the event loop was last idle.
     std::optional<Clock::time_point> busySince;
+    int ticksHeld = 0;
 };
