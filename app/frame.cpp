@@ -1,5 +1,6 @@
 #include "app/frame.h"
 
+#include <wx/app.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -48,6 +49,11 @@ MyFrame::MyFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     SetStatusText("Welcome to Saltaro!", activityField);
     timer = new SteadyTimer;
     wxImage::AddHandler(new wxPNGHandler);
+
+    // A closed frame lingers until the event loop is idle. A command queued behind Exit could open
+    // a dialog, and the frame would be deleted from under it.
+    Bind(wxEVT_MENU,
+         [this](wxEvent& event) { event.Skip(!wxTheApp->IsScheduledForDestruction(this)); });
 }
 
 MyFrame::~MyFrame() {
@@ -61,6 +67,10 @@ void MyFrame::buildStatusBar() {
 void MyFrame::SetStatusText(const wxString& text, int field) {
     if (statusBar)
         wxFrame::SetStatusText(text, field);
+
+    // While a menu shows its help, this is the text that comes back when it closes.
+    if (field == activityField && !m_oldStatusText.empty())
+        m_oldStatusText = text;
 }
 
 void MyFrame::syncCheckMarks() {

@@ -138,6 +138,31 @@ TEST_F(FrameTest, PaintsAndAnswersWhenTicksOutlastTheirInterval) {
     closeFrame();  // While the counters still live.
 }
 
+TEST_F(FrameTest, KeepsPlayingWhenPaintingNeverLetsUp) {
+    open(clip(1000));
+    g_canvas->Bind(wxEVT_PAINT, [](wxEvent& event) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        event.Skip();
+    });
+    command(ID_PLAY_FORWARD);
+    waitUntil([] {
+        g_canvas->Refresh();
+        return g_motion->currentFrame > 60;
+    });
+}
+
+TEST_F(FrameTest, ShowsTheLatestActivityOnceAMenuHasClosed) {
+    open(clip(3));
+    command(ID_PLAY_FORWARD);
+    xdotool("key alt+f");
+    waitUntil([] { return activity() == "Open a motion file"; });
+    g_frame->stopPlayback();
+    xdotool("key Down");
+    waitUntil([] { return activity() == "Quit this program"; });
+    xdotool("key Escape");
+    waitUntil([] { return activity() == "Stop"; });
+}
+
 TEST_F(FrameTest, GivesTheRoomOfHiddenBarsToTheView) {
     const wxSize withBars = g_canvas->GetSize();
     const int toolBarHeight = g_frame->toolBar->GetSize().y;
@@ -167,6 +192,10 @@ TEST_F(FrameTest, ExitsDuringPlayback) {
     command(wxID_EXIT);
     EXPECT_EQ(g_motion, nullptr);
     EXPECT_EQ(g_skeleton, nullptr);
+
+    dialogs = 0;
+    command(wxID_ABOUT);  // A key that was queued behind Exit.
+    EXPECT_EQ(dialogs, 0);
     waitUntil([] { return wxTopLevelWindows.empty(); });
 }
 

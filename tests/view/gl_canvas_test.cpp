@@ -112,10 +112,13 @@ TEST_F(ViewTest, TurnsPansAndZoomsWithTheMouseAndResets) {
 TEST_F(ViewTest, SurvivesHavingNoHeight) {
     open(clip(2));
     const wxSize size = g_canvas->GetSize();
-    g_canvas->SetSize(size.x, 0);
+    xdotool("search --onlyvisible --name '^WX Saltaro' windowsize 300 10");
+    waitUntil([] { return g_canvas->GetClientSize().y == 0; });
+    EXPECT_EQ(g_frame->GetClientSize(), g_canvas->GetSize());
+    EXPECT_GT(g_frame->GetClientSize().y, 0) << "the status bar is squeezed";
     command(ID_FORWARD_ONE_FRAME);
     g_canvas->Update();
-    g_canvas->SetSize(size);
+    resizeFrame(size);
     waitForFigure(IsUprightAt(337, 127, 240));
 }
 
