@@ -73,7 +73,7 @@ inline void BvhReader::skipWhiteSpace() {
                 refuseCharacter('\r');
         }
         if (*next == '\n')
-            line += line < INT_MAX;
+            line += line < INT_MAX;  // The count stops rather than overflows.
         else if (!isBlank(*next))
             return;
     }

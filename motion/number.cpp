@@ -31,7 +31,7 @@ inline const char* scanShortDecimal(const char* text, float& value) {
     const auto takeDigits = [&] {
         const char* const first = text;
         for (; isDigit(*text); ++text)
-            digits = 10 * digits + (*text - '0');
+            digits = 10 * digits + digitValue(*text);
         return text - first;
     };
 
@@ -90,7 +90,7 @@ bool toNumber(const std::string& token, int& value) {
 }
 
 std::size_t scanFloats(const char*& text, const char* end, std::span<float> values) {
-    const char* next = text;
+    const char* next = text;  // A copy that can stay in a register.
     std::size_t count = 0;
     for (; count < values.size() && isBlank(*next); ++count) {
         while (isBlank(*next))

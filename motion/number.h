@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -7,8 +8,13 @@ constexpr bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Above 9 for any character that is no digit.
+constexpr std::uint64_t digitValue(char c) {
+    return static_cast<unsigned char>(c) - std::uint64_t{'0'};
+}
+
 constexpr bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+    return digitValue(c) <= 9;
 }
 
 // Converts the start of a token, with the value and the verdict of stream extraction in the
