@@ -14,13 +14,6 @@ void makeRoomForView(wxFrame& frame, const wxWindow& view) {
     size.IncTo(smallestView + view.GetWindowBorderSize());
     size.DecTo(frame.WindowToClientSize(wxDisplay(&frame).GetClientArea().GetSize()));
     frame.SetClientSize(size);
-
-    // The view may shrink to nothing, but a squeezed status bar has GTK complain on the terminal.
-    // The height of the title bar, which counts towards the limit, is known only later.
-    frame.Bind(wxEVT_ACTIVATE, [&frame, border = view.GetWindowBorderSize()](wxEvent& event) {
-        frame.SetMinClientSize(border);
-        event.Skip();
-    });
 }
 
 }  // namespace

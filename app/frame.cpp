@@ -15,6 +15,22 @@
 
 MyFrame* g_frame = nullptr;
 
+namespace {
+
+// Squeezed out of a very low window, the plain bar asks GTK to repaint fields of negative height,
+// and each request is answered with a complaint on the terminal.
+class StatusBar : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+
+    void Refresh(bool eraseBackground, const wxRect* area) override {
+        if (!area || !area->IsEmpty())
+            wxStatusBar::Refresh(eraseBackground, area);
+    }
+};
+
+}  // namespace
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(wxID_OPEN,            MyFrame::OnOpen)
@@ -61,7 +77,9 @@ MyFrame::~MyFrame() {
 }
 
 void MyFrame::buildStatusBar() {
-    statusBar = CreateStatusBar(2, wxST_SIZEGRIP);
+    statusBar = new StatusBar(this, 0, wxST_SIZEGRIP);
+    statusBar->SetFieldsCount(2);
+    SetStatusBar(statusBar);
 }
 
 void MyFrame::SetStatusText(const wxString& text, int field) {

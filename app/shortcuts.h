@@ -1,8 +1,7 @@
 #pragma once
 
 // Most of the shortcuts are keys without a modifier. Under GTK the view swallows those before the
-// menus see them, and the menus refuse the arrow keys outright, so the program delivers them
-// itself.
+// menus see them, and the menus refuse the arrow keys outright, so we deliver them ourselves.
 
 #include <wx/frame.h>
 #include <wx/menu.h>

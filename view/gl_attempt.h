@@ -4,8 +4,7 @@
 #include <wx/log.h>
 
 // The toolkit takes working OpenGL for granted: without it wxWidgets raises assertions, and GDK
-// ends the program over the X server's refusal. While one of these lives, such failures pass
-// quietly.
+// ends the program over the X server's refusal. While one of these lives, both keep quiet.
 class GlAttempt {
 public:
     GlAttempt();

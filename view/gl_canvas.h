@@ -29,8 +29,7 @@ public:
     void drawJoint(const Vector3& position, float r, float g, float b, float a);
     void drawBone(const Vector3& start, const Vector3& end, float r, float g, float b, float a);
 
-    // Draws the scene into the image, at the image's size whatever the window's. False if it
-    // cannot.
+    // Draws the scene into the image, whatever the window's size. False if it cannot.
     bool capture(wxImage& image);
 
     bool solid = false;  // Lit spheres and cylinders rather than points and lines.

@@ -1,6 +1,8 @@
 // The expected pixels are worked out by hand. In a view of 640 x 480, a point (x, y, 0) appears at
 // 320 + 579.4 * 0.766 x / d and 240 - 579.4 * (y - 50) / d, where d = 250 + 0.643 x.
 
+#include <wx/statusbr.h>
+
 #include "tests/support/matchers.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
@@ -111,14 +113,13 @@ TEST_F(ViewTest, TurnsPansAndZoomsWithTheMouseAndResets) {
 
 TEST_F(ViewTest, SurvivesHavingNoHeight) {
     open(clip(2));
-    const wxSize size = g_canvas->GetSize();
+    const wxSize size = g_frame->GetSize();
     xdotool("search --onlyvisible --name '^WX Saltaro' windowsize 300 10");
-    waitUntil([] { return g_canvas->GetClientSize().y == 0; });
-    EXPECT_EQ(g_frame->GetClientSize(), g_canvas->GetSize());
-    EXPECT_GT(g_frame->GetClientSize().y, 0) << "the status bar is squeezed";
+    waitUntil(
+        [] { return g_canvas->GetClientSize().y == 0 && g_frame->statusBar->GetSize().y < 4; });
     command(ID_FORWARD_ONE_FRAME);
     g_canvas->Update();
-    resizeFrame(size);
+    g_frame->SetSize(size);
     waitForFigure(IsUprightAt(337, 127, 240));
 }
 
