@@ -73,9 +73,7 @@ TEST_F(ShortcutsTest, WorkOnceAPressWhereverTheFocusIs) {
 
 TEST_F(ShortcutsTest, RestWhileADialogOrAMenuIsOpen) {
     open(clip(5));
-    showDialogs = true;
-    xdotool("search --sync --onlyvisible --name '^About' windowactivate --sync &&"
-            " xdotool key Right s Escape &");
+    dialogKeys = "Right s Escape";
     command(wxID_ABOUT);
     EXPECT_EQ(frameStatus(), "Frame: 1 / 5");
     EXPECT_FALSE(g_canvas->solid);
@@ -96,7 +94,8 @@ TEST_F(ShortcutsTest, AreShownInTheirMenus) {
     for (const Shortcut& shortcut : shortcuts) {
         GtkWidget* const item = g_frame->menuBar->FindItem(shortcut.id)->GetMenuItem();
         auto* const label = GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item)));
-        gtk_widget_get_preferred_width(GTK_WIDGET(label), nullptr, std::array<int, 1>().data());
+        GtkRequisition size;  // Measuring the label makes it measure its shortcut.
+        gtk_widget_get_preferred_size(GTK_WIDGET(label), &size, nullptr);
         EXPECT_GT(gtk_accel_label_get_accel_width(label), 0) << shortcut.key;
     }
 }

@@ -8,6 +8,7 @@
 #include <wx/statusbr.h>
 
 #include <chrono>
+#include <utility>
 
 #include "app/app.h"
 #include "app/text.h"
@@ -28,6 +29,7 @@ void failOnAssertion(const wxString& file, int line, const wxString&, const wxSt
 
 void WindowTest::SetUp() {
     Register();
+    xdotool("mousemove 0 0");  // Resting on a tool, the pointer would blank the status text.
     ASSERT_TRUE(wxTheApp->OnInit());
     wxTheApp->SetExitOnFrameDelete(false);
     waitUntil([] { return g_frame->IsActive(); });
@@ -116,8 +118,14 @@ int WindowTest::Enter(wxDialog* dialog) {
     }
 
     ++dialogs;
-    if (showDialogs)
+    if (!dialogKeys.empty()) {
+        dialog->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+            if (event.GetActive() && !dialogKeys.empty())
+                xdotool("key " + std::exchange(dialogKeys, ""));
+            event.Skip();
+        });
         return wxID_NONE;
+    }
     if (answer.empty())
         return wxID_CANCEL;
     if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {

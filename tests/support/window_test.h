@@ -45,7 +45,7 @@ protected:
     TempFolder folder;
     std::vector<std::string> errors;  // The texts of the error boxes so far.
     int dialogs = 0;                  // How many other dialogs there have been.
-    bool showDialogs = false;         // Leaves the dialogs to real input.
+    std::string dialogKeys;           // If any, a dialog really opens and these are pressed in it.
 
 private:
     int Enter(wxDialog* dialog) override;

@@ -7,6 +7,10 @@
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 
+// Last, because the macros of X11 clash with names in GoogleTest.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
 namespace {
 
 struct Button {
@@ -114,7 +118,8 @@ TEST_F(ViewTest, TurnsPansAndZoomsWithTheMouseAndResets) {
 TEST_F(ViewTest, SurvivesHavingNoHeight) {
     open(clip(2));
     const wxSize size = g_frame->GetSize();
-    xdotool("search --onlyvisible --name '^WX Saltaro' windowsize 300 10");
+    const auto window = gdk_x11_window_get_xid(gtk_widget_get_window(g_frame->GetHandle()));
+    xdotool("windowsize " + std::to_string(window) + " 300 10");  // Too low even for the bars.
     waitUntil(
         [] { return g_canvas->GetClientSize().y == 0 && g_frame->statusBar->GetSize().y < 4; });
     command(ID_FORWARD_ONE_FRAME);
