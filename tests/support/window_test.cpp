@@ -25,6 +25,10 @@ void failOnAssertion(const wxString& file, int line, const wxString&, const wxSt
     ADD_FAILURE() << file << ":" << line << ": " << condition << ": " << message;
 }
 
+bool hasFocus(const wxTopLevelWindow& window) {
+    return gtk_window_is_active(GTK_WINDOW(window.GetHandle()));
+}
+
 }  // namespace
 
 void WindowTest::SetUp() {
@@ -32,7 +36,7 @@ void WindowTest::SetUp() {
     xdotool("mousemove 0 0");  // Resting on a tool, the pointer would blank the status text.
     ASSERT_TRUE(wxTheApp->OnInit());
     wxTheApp->SetExitOnFrameDelete(false);
-    waitUntil([] { return g_frame->IsActive(); });
+    waitUntil([] { return hasFocus(*g_frame); });
 }
 
 void WindowTest::TearDown() {
@@ -132,8 +136,11 @@ int WindowTest::Enter(wxDialog* dialog) {
         // GTK selects the file only once it is showing the folder.
         gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser->GetHandle()), answer.c_str());
         chooser->Show();
-        waitUntil([&] { return chosenPath(*chooser) == answer; });
+        waitUntil([&] { return hasFocus(*chooser) && chosenPath(*chooser) == answer; });
+
+        // Until it has really gone, it would catch the input that is meant for the frame.
         chooser->Hide();
+        waitUntil([] { return hasFocus(*g_frame); });
     }
     if (auto* chooser = dynamic_cast<wxDirDialog*>(dialog))
         chooser->wxDirDialogBase::SetPath(wxString::FromUTF8(answer));

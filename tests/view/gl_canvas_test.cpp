@@ -99,6 +99,7 @@ TEST_F(ViewTest, DrawsTheDeepestSkeleton) {
 
 TEST_F(ViewTest, TurnsPansAndZoomsWithTheMouseAndResets) {
     open(clip(1));
+    mouse(at(g_canvas, 10, 10), wxEVT_ENTER_WINDOW);
     drag({middle}, 50, 50);  // Does nothing.
     drag({left, right}, 100, 40);
     waitForFigure(IsUprightAt(420, 164, 280));  // The scene follows the pointer.
