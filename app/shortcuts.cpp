@@ -8,11 +8,30 @@
 
 namespace {
 
+// Under a layout of another alphabet a letter key can arrive without a code. It then stands for the
+// Latin letter that it has in one of the user's other layouts.
+int latinKeyCode(const wxKeyEvent& key) {
+    int code = key.GetKeyCode();
+#ifdef __WXGTK__
+    GdkKeymap* const keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+    guint* symbols = nullptr;
+    int count = 0;
+    gdk_keymap_get_entries_for_keycode(keymap, key.GetRawKeyFlags(), nullptr, &symbols, &count);
+    for (int i = 0; i < count && code == WXK_NONE; ++i) {
+        if (symbols[i] >= GDK_KEY_A && symbols[i] <= GDK_KEY_Z)
+            code = static_cast<int>(symbols[i]);
+    }
+    g_free(symbols);
+#endif
+    return code;
+}
+
 const wxMenuItem* findShortcut(const wxMenuBar& bar, const wxKeyEvent& key) {
+    const int code = latinKeyCode(key);
     for (std::size_t position = 0; position < bar.GetMenuCount(); ++position) {
         for (const wxMenuItem* item : bar.GetMenu(position)->GetMenuItems()) {
             const std::unique_ptr<wxAcceleratorEntry> shortcut(item->GetAccel());
-            if (shortcut && shortcut->GetKeyCode() == key.GetKeyCode() &&
+            if (shortcut && shortcut->GetKeyCode() == code &&
                 shortcut->GetFlags() == key.GetModifiers())
                 return item;
         }

@@ -1,4 +1,4 @@
-# The Debian 12 packages that Saltaro needs, and the way to get them. Sourced by the other scripts.
+# The Debian packages that Saltaro needs, and the way to get them. Sourced by the other scripts.
 
 program_packages=(
     g++ make cmake pkgconf
@@ -7,7 +7,7 @@ program_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox xdotool povray
+    xvfb openbox xdotool x11-xkb-utils xkb-data povray
 )
 
 # Installs those of the given packages that are missing.

@@ -8,6 +8,10 @@ using testing::ElementsAre;
 
 namespace {
 
+// Letter keys go by their X keycodes, which stay the same under every layout.
+const std::string keyC = "54", keyD = "40", keyE = "26", keyF = "41", keyO = "32", keyR = "27",
+                  keyS = "39", keyX = "53";
+
 struct Shortcut {
     std::string key;  // As xdotool names it.
     int id;
@@ -19,20 +23,26 @@ const Shortcut shortcuts[] = {
     {"Right", ID_FORWARD_ONE_FRAME},
     {"ctrl+Left", ID_PLAY_BACKWARD},
     {"ctrl+Right", ID_PLAY_FORWARD},
-    {"f", ID_FIRST_FRAME},
-    {"c", ID_CYCLE},
-    {"d", ID_RECORD},
-    {"e", ID_EXPORT},
-    {"s", ID_SOLID},
-    {"r", ID_RESET_VIEW},
-    {"o", wxID_OPEN},
-    {"alt+x", wxID_EXIT},
+    {keyF, ID_FIRST_FRAME},
+    {keyC, ID_CYCLE},
+    {keyD, ID_RECORD},
+    {keyE, ID_EXPORT},
+    {keyS, ID_SOLID},
+    {keyR, ID_RESET_VIEW},
+    {keyO, wxID_OPEN},
+    {"alt+" + keyX, wxID_EXIT},
     {"F1", wxID_ABOUT},
 };
 
 // Notes the commands that reach the frame instead of carrying them out.
 class ShortcutsTest : public WindowTest {
 protected:
+    ~ShortcutsTest() override { useLayouts("us"); }
+
+    static void useLayouts(const std::string& list) {
+        ASSERT_EQ(std::system(("setxkbmap " + list).c_str()), 0) << list;
+    }
+
     void catchCommands() {
         g_frame->Bind(wxEVT_MENU, [this](wxEvent& event) { commands.push_back(event.GetId()); });
     }
@@ -45,9 +55,28 @@ protected:
             expected.push_back(shortcut.id);
         }
         commands.clear();
-        xdotool("key shift+s ctrl+o x" + keys);
+        xdotool("key shift+" + keyS + " ctrl+" + keyO + " " + keyX + keys);
         waitUntil([&] { return !commands.empty() && commands.back() == expected.back(); });
         EXPECT_EQ(commands, expected) << when;
+    }
+
+    void expectKeysToRestInADialogAndAMenu() {
+        open(clip(5));
+        dialogKeys = "Right " + keyS + " Escape";
+        command(wxID_ABOUT);
+        EXPECT_EQ(frameStatus(), "Frame: 1 / 5");
+        EXPECT_FALSE(g_canvas->solid);
+
+        waitUntil([] { return g_frame->IsActive(); });
+        catchCommands();
+        xdotool("key alt+" + keyF);
+        waitUntil([] { return activity() == "Open a motion file"; });
+        xdotool("key " + keyS + " Right");
+        waitUntil([] { return activity() == "Play animation backwards"; });
+        xdotool("key Escape");
+        waitUntil([] { return activity() == "clip.bvh"; });
+        EXPECT_THAT(commands, ElementsAre());
+        expectEachKeyToWorkOnce("after a dialog and a menu");
     }
 
     std::vector<int> commands;
@@ -71,23 +100,21 @@ TEST_F(ShortcutsTest, WorkOnceAPressWhereverTheFocusIs) {
     }
 }
 
-TEST_F(ShortcutsTest, RestWhileADialogOrAMenuIsOpen) {
-    open(clip(5));
-    dialogKeys = "Right s Escape";
-    command(wxID_ABOUT);
-    EXPECT_EQ(frameStatus(), "Frame: 1 / 5");
-    EXPECT_FALSE(g_canvas->solid);
-
-    waitUntil([] { return g_frame->IsActive(); });
+TEST_F(ShortcutsTest, WorkOnceAPressUnderALayoutOfAnotherAlphabet) {
     catchCommands();
-    xdotool("key alt+f");
-    waitUntil([] { return activity() == "Open a motion file"; });
-    xdotool("key Right");
-    waitUntil([] { return activity() == "Play animation backwards"; });
-    xdotool("key Escape");
-    waitUntil([] { return activity() == "clip.bvh"; });
-    EXPECT_THAT(commands, ElementsAre());
-    expectEachKeyToWorkOnce("after a dialog and a menu");
+    for (const char* layouts : {"ru,us", "gr,us"}) {
+        useLayouts(layouts);
+        expectEachKeyToWorkOnce(layouts);
+    }
+}
+
+TEST_F(ShortcutsTest, RestWhileADialogOrAMenuIsOpen) {
+    expectKeysToRestInADialogAndAMenu();
+}
+
+TEST_F(ShortcutsTest, RestLikewiseUnderALayoutOfAnotherAlphabet) {
+    useLayouts("ru,us");
+    expectKeysToRestInADialogAndAMenu();
 }
 
 TEST_F(ShortcutsTest, AreShownInTheirMenus) {
