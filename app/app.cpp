@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <wx/display.h>
+#include <wx/utils.h>
 
 #include "app/frame.h"
 #include "view/gl_canvas.h"
@@ -17,6 +18,14 @@ void makeRoomForView(wxFrame& frame, const wxWindow& view) {
 }
 
 }  // namespace
+
+MyApp::MyApp() {
+#ifdef __WXGTK__
+    // The view draws through X11, which a Wayland desktop offers as Xwayland. GTK has made its
+    // choice by the time of OnInit.
+    wxSetEnv("GDK_BACKEND", "x11");
+#endif
+}
 
 bool MyApp::OnInit() {
     g_frame = new MyFrame("WX Saltaro", wxDefaultPosition, wxDefaultSize);

@@ -4,5 +4,7 @@
 
 class MyApp : public wxApp {
 public:
+    MyApp();
+
     bool OnInit() override;
 };
