@@ -1,6 +1,7 @@
 // The reader under an operator new that counts what is asked for and fails on demand.
 
 #include <cstdlib>
+#include <new>
 
 #include "tests/support/reading.h"
 
@@ -24,6 +25,15 @@ int allocationsUntilFailure = 0;  // 0 for no failure.
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
+}
+
+// The sanitizers have a nothrow form of their own, whose memory must not be given to free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 void* operator new[](std::size_t size) {

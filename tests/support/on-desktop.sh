@@ -7,11 +7,16 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
 # Nothing of the user's own desktop takes part, and nothing is left in it.
-unset WAYLAND_DISPLAY GDK_SCALE GDK_DPI_SCALE GTK_MODULES GTK_IM_MODULE GTK_THEME GTK_USE_PORTAL
+unset WAYLAND_DISPLAY GDK_BACKEND GDK_SCALE GDK_DPI_SCALE
+unset GTK_MODULES GTK_IM_MODULE GTK_THEME GTK_USE_PORTAL
 export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_CACHE_HOME=$scratch
 export DBUS_SESSION_BUS_ADDRESS=disabled: GIO_USE_VFS=local GIO_USE_VOLUME_MONITOR=unix
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8
 export LSAN_OPTIONS="suppressions='$(realpath "$(dirname "$0")")/library-leaks.txt':print_suppressions=0"
+
+# GCC 12's leak checker can crash on the thread-local storage of libraries that are loaded late
+# (google/sanitizers#1322).
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0
 
 # Each of the two writes a line to this pipe when it is ready.
 mkfifo "$scratch/ready"
