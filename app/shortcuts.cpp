@@ -12,6 +12,9 @@ namespace {
 // Latin letter that it has in one of the user's other layouts.
 int latinKeyCode(const wxKeyEvent& key) {
     int code = key.GetKeyCode();
+    if (code != WXK_NONE)
+        return code;
+
 #ifdef __WXGTK__
     GdkKeymap* const keymap = gdk_keymap_get_for_display(gdk_display_get_default());
     guint* symbols = nullptr;
